@@ -43,7 +43,7 @@ public:
     void start()
     {
         run("postgres", {"-p", QString::number(m_port), "-F", "-k", ""});
-        if (!QTest::qWaitFor([this] { return ask("pg_isready", {}); }, 20000))
+        if (!QTest::qWaitFor([this] { return ask("pg_isready", {"--dbname", server()}); }, 20000))
             qFatal("PostgreSQL does not start");
     }
     void stop()
@@ -55,7 +55,7 @@ public:
     QString fresh()
     {
         const QString name = QStringLiteral("plant%1").arg(++m_databases);
-        if (!ask("createdb", {name}))
+        if (!ask("createdb", {"--maintenance-db", server(), name}))
             qFatal("PostgreSQL makes no database");
         return QStringLiteral("postgresql://plant@127.0.0.1:%1/%2").arg(m_port).arg(name);
     }
@@ -80,16 +80,15 @@ private:
     {
         return QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 20000);
     }
-    bool ask(const QString &name, const QStringList &arguments) const
+    static bool ask(const QString &name, const QStringList &arguments)
     {
         QProcess one;
-        auto environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("PGPASSWORD", "secret");
-        one.setProcessEnvironment(environment);
-        one.start(program(name),
-                  QStringList{"-h", "127.0.0.1", "-p", QString::number(m_port), "-U", "plant"}
-                      + arguments);
+        one.start(program(name), arguments);
         return wait(one) && one.exitCode() == 0;
+    }
+    QString server() const
+    {
+        return QStringLiteral("postgresql://plant:secret@127.0.0.1:%1/postgres").arg(m_port);
     }
 
     QTemporaryDir m_folder;
